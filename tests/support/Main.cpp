@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+#include <juce_core/juce_core.h>
+
+namespace
+{
+
+/** Gives every test an empty home folder of its own, so that none can touch the user's presets or settings. */
+class TemporaryHome final : public testing::EmptyTestEventListener
+{
+public:
+    TemporaryHome()
+    {
+        // The key to the user's display stays in the real home folder.
+        setenv ("XAUTHORITY", juce::File ("~/.Xauthority").getFullPathName().toRawUTF8(), 0);
+    }
+
+private:
+    void OnTestStart (const testing::TestInfo&) override
+    {
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                     .getChildFile ("quenor-" + juce::Uuid().toString());
+
+        if (folder.createDirectory().failed())
+            std::abort();
+
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    void OnTestEnd (const testing::TestInfo&) override { folder.deleteRecursively(); }
+
+    juce::File folder;
+};
+
+} // namespace
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleMock (&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append (new TemporaryHome());
+    return RUN_ALL_TESTS();
+}
