@@ -2,6 +2,7 @@
 
 #include "core/ParameterIDs.h"
 #include "core/Tallowick_ParameterFunctions.h"
+#include "core/UntrustedXml.h"
 
 using namespace tallowick;
 
@@ -93,7 +94,7 @@ TallowickTemplateAudioProcessor::TallowickTemplateAudioProcessor()
     for (auto& parameter : createParameters())
         valueTreeState.createAndAddParameter (std::move (parameter));
 
-    valueTreeState.state = juce::ValueTree ("Parameters");
+    valueTreeState.state = juce::ValueTree (PresetManager::kParameterTreeType);
 }
 
 bool TallowickTemplateAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
@@ -104,6 +105,16 @@ bool TallowickTemplateAudioProcessor::isBusesLayoutSupported (const BusesLayout&
     const auto output = layout.getMainOutputChannelSet();
 
     return (input == mono && (output == mono || output == stereo)) || (input == stereo && output == stereo);
+}
+
+void TallowickTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& chunk)
+{
+    copyXmlToBinary (presetManager.createStateXml(), chunk);
+}
+
+void TallowickTemplateAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    presetManager.restoreStateFromXml (readXmlChunk (data, sizeInBytes).get());
 }
 
 //==============================================================================

@@ -3,6 +3,8 @@
 #include "core/LFO.h"
 #include "core/LfoSmoothingFilter.h"
 #include "core/ParameterSmoother.h"
+#include "core/PreferenceManager.h"
+#include "core/PresetManager.h"
 #include "core/ThroughZeroFlanger.h"
 #include "core/Transport.h"
 
@@ -40,10 +42,12 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    void getStateInformation (juce::MemoryBlock&) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
 
     juce::AudioProcessorValueTreeState& getValueTreeState() noexcept { return valueTreeState; }
+    tallowick::PresetManager& getPresetManager() noexcept { return presetManager; }
+    tallowick::PreferenceManager& getPreferenceManager() noexcept { return preferenceManager; }
 
     /** The tempo of the latest block, for the editor to show. */
     std::atomic<float> hostBpm { tallowick::Transport::kDefaultBpm };
@@ -89,6 +93,8 @@ private:
     int scratchLength() const noexcept { return (int) scratchBuffers.front().size(); }
 
     juce::AudioProcessorValueTreeState valueTreeState { *this, nullptr };
+    tallowick::PresetManager presetManager { valueTreeState };
+    tallowick::PreferenceManager preferenceManager;
 
     std::array<std::vector<float>, (size_t) Scratch::count> scratchBuffers;
     std::array<ParameterSmoother, kNumSmoothers> smoothers;
