@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <juce_core/juce_core.h>
 
+#include <X11/Xlib.h>
+
 namespace
 {
 
@@ -35,6 +37,9 @@ private:
 
 int main (int argc, char** argv)
 {
+    // Without a window manager JUCE provokes harmless X errors. It leaves it to the application to ignore them.
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+
     testing::InitGoogleMock (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new TemporaryHome());
     return RUN_ALL_TESTS();
