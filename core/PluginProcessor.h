@@ -33,8 +33,8 @@ public:
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) noexcept override;
     using AudioProcessor::processBlock;
 
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
 
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
