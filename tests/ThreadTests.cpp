@@ -1,7 +1,7 @@
 // CI runs the Threads suite under ThreadSanitizer as well.
 
 #include "tests/support/Documents.h"
-#include "tests/support/MessageLoop.h"
+#include "tests/support/Window.h"
 
 #include <thread>
 
@@ -61,4 +61,36 @@ TEST (Threads, StateSavedDuringRestoresAndLoadsIsAlwaysWhole)
         thread.join();
 
     EXPECT_EQ (numTorn, 0);
+}
+
+TEST (Threads, TheRateControlsFollowSyncOnTheMessageThreadOnly)
+{
+    Rig rig;
+    Window window (rig);
+
+    for (const auto last : { 1.0f, 0.0f })
+    {
+        const auto before = window.textsAt (kRatePlace);
+        std::thread ([&] { rig.set ({ { "Sync", last }, { "Sync", 1.0f - last }, { "Sync", last } }); }).join();
+        EXPECT_EQ (window.textsAt (kRatePlace), before);
+
+        deliverMessages();
+        EXPECT_TRUE (window.textsAt (kRatePlace).startsWith (last == 1.0f ? "Rate" : "Frequency"));
+    }
+}
+
+TEST (Threads, AnEditorCanCloseWithChangesStillOnTheirWay)
+{
+    Rig rig (kEdited);
+    const auto chunk = saveState (rig.processor);
+
+    {
+        Window window (rig);
+        rig.set ({ { "Sync", 0 }, { "Mix", 1 } });
+        std::thread ([&] { restoreState (rig.processor, chunk); }).join();
+    }
+
+    deliverMessages();
+    rig.set ("Sync", 0);
+    EXPECT_EQ (Window (rig).textsAt (kRatePlace), "Frequency|10.0 Hz");
 }

@@ -1,5 +1,5 @@
 #include <gmock/gmock.h>
-#include <juce_core/juce_core.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <X11/Xlib.h>
 
@@ -33,12 +33,23 @@ private:
     juce::File folder;
 };
 
+/** JUCE looks once for a desktop's file dialog. Finding none, it uses its own, which tests can work. */
+void useJucesOwnFileDialog()
+{
+    const auto path = juce::SystemStats::getEnvironmentVariable ("PATH", {});
+    setenv ("PATH", "/nonexistent", 1);
+    juce::FileChooser::isPlatformDialogAvailable();
+    setenv ("PATH", path.toRawUTF8(), 1);
+}
+
 } // namespace
 
 int main (int argc, char** argv)
 {
     // Without a window manager JUCE provokes harmless X errors. It leaves it to the application to ignore them.
     XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+
+    useJucesOwnFileDialog();
 
     testing::InitGoogleMock (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new TemporaryHome());
