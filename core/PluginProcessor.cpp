@@ -24,9 +24,9 @@ auto createParameters()
     using Unit = ParameterUnit;
     using Mapping = ParameterMapping;
 
-    const auto continuous =
-        [] (const juce::String& id, juce::Range<float> range, float initial, Unit unit, Mapping mapping)
-    { return createContinuousParameter (id, id, range, initial, unit, mapping); };
+    // Each of these is named after its ID.
+    const auto continuous = [] (const juce::String& id, juce::Range<float> range, auto... rest)
+    { return createContinuousParameter (id, id, range, rest...); };
 
     return std::array {
         continuous (kParameter_Zero, { -3.0f, 3.0f }, 0.0f, Unit::BipolarMillisecond, Mapping::Linear),
@@ -57,8 +57,12 @@ void computeDelayTimes (const float* lfo, const float* depth, const float* centr
         out[i] = limit (lfo[i] * kSwingSeconds * depth[i] + centre[i], 0.0f, kMaxDelaySeconds);
 }
 
-void mixDryAndWet (
-    const float* dry, const float* wet, const float* level, const float* mix, float* out, int numSamples) noexcept
+void mixDryAndWet (const float* dry,
+                   const float* wet,
+                   const float* level,
+                   const float* mix,
+                   float* out,
+                   int numSamples) noexcept
 {
     for (int i = 0; i < numSamples; ++i)
         out[i] = (level[i] * wet[i] - dry[i]) * mix[i] + dry[i];
@@ -120,10 +124,9 @@ void TallowickTemplateAudioProcessor::setStateInformation (const void* data, int
 //==============================================================================
 void TallowickTemplateAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    const auto usable =
-        sampleRate >= kMinSampleRate && sampleRate <= kMaxSampleRate && maximumExpectedSamplesPerBlock > 0;
+    const auto rateIsUsable = sampleRate >= kMinSampleRate && sampleRate <= kMaxSampleRate;
 
-    if (! usable)
+    if (! rateIsUsable || maximumExpectedSamplesPerBlock <= 0)
         return;
 
     const auto rate = (float) sampleRate;
@@ -231,12 +234,14 @@ void TallowickTemplateAudioProcessor::processPiece (juce::AudioBuffer<float>& bu
                                                     int numSamples,
                                                     const Settings& settings) noexcept
 {
+    // clang-format off
     const Channel channels[] = {
-        { leftLfo, leftLfoFilter, leftFlanger, nullptr, //
+        { leftLfo, leftLfoFilter, leftFlanger, nullptr,
           Scratch::dryLeft, Scratch::lfoLeft, Scratch::wetLeft, Scratch::outLeft },
-        { rightLfo, rightLfoFilter, rightFlanger, scratch (Scratch::stereo), //
+        { rightLfo, rightLfoFilter, rightFlanger, scratch (Scratch::stereo),
           Scratch::dryRight, Scratch::lfoRight, Scratch::wetRight, Scratch::outRight },
     };
+    // clang-format on
 
     smoothParameters (settings, numSamples);
 
@@ -246,10 +251,6 @@ void TallowickTemplateAudioProcessor::processPiece (juce::AudioBuffer<float>& bu
 
 void TallowickTemplateAudioProcessor::smoothParameters (const Settings& settings, int numSamples) noexcept
 {
-    const auto smootherOf = [this](Scratch buffer) -> auto&
-    {
-        return smoothers[(size_t) buffer - (size_t) Scratch::centre];
-    };
     const auto glide = [&] (Scratch buffer, float target)
     { smootherOf (buffer).process (target, scratch (buffer), numSamples); };
 

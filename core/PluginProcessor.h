@@ -90,6 +90,7 @@ private:
     void processChannel (const Channel&, int shape, float* samples, int numSamples) noexcept;
 
     float* scratch (Scratch buffer) noexcept { return scratchBuffers[(size_t) buffer].data(); }
+    auto& smootherOf (Scratch buffer) noexcept { return smoothers[(size_t) buffer - (size_t) Scratch::centre]; }
     int scratchLength() const noexcept { return (int) scratchBuffers.front().size(); }
 
     juce::AudioProcessorValueTreeState valueTreeState { *this, nullptr };

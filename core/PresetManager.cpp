@@ -36,11 +36,14 @@ namespace
                 tree.appendChild (createEntry (entry->getStringAttribute (kIdProperty), value), nullptr);
         }
 
-        for (const auto* parameter : processor.getParameters())
-            if (const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (parameter))
-                if (! tree.getChildWithProperty (kIdProperty, ranged->paramID).isValid())
-                    tree.appendChild (
-                        createEntry (ranged->paramID, ranged->convertFrom0to1 (ranged->getDefaultValue())), nullptr);
+        for (const auto* each : processor.getParameters())
+        {
+            const auto& parameter = dynamic_cast<const juce::RangedAudioParameter&> (*each);
+            const auto defaultValue = parameter.convertFrom0to1 (parameter.getDefaultValue());
+
+            if (! tree.getChildWithProperty (kIdProperty, parameter.paramID).isValid())
+                tree.appendChild (createEntry (parameter.paramID, defaultValue), nullptr);
+        }
 
         return tree;
     }

@@ -33,7 +33,7 @@ public:
     /** The presets in the current preset's folder, in no particular order. */
     juce::Array<juce::File> getPresetList() const;
 
-    /** These step through the folder by name and wrap round. If the current preset is not in it, they load the default. */
+    /** These go round the folder by name. If the current preset is not in it, they load the default. */
     void loadNextPreset();
     void loadPreviousPreset();
 

@@ -92,8 +92,11 @@ std::unique_ptr<juce::RangedAudioParameter> createContinuousParameter (juce::Str
     return std::make_unique<juce::AudioParameterFloat> (id, name, travel, defaultValue, attributes);
 }
 
-std::unique_ptr<juce::RangedAudioParameter> createIntegerParameter (
-    juce::String id, juce::String name, juce::Range<int> range, int defaultValue, ParameterUnit unit)
+std::unique_ptr<juce::RangedAudioParameter> createIntegerParameter (juce::String id,
+                                                                    juce::String name,
+                                                                    juce::Range<int> range,
+                                                                    int defaultValue,
+                                                                    ParameterUnit unit)
 {
     const auto format = kTextFormats[(size_t) unit].format;
     const auto attributes = juce::AudioParameterIntAttributes().withStringFromValueFunction (

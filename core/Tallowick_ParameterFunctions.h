@@ -39,8 +39,11 @@ std::unique_ptr<juce::RangedAudioParameter> createContinuousParameter (juce::Str
                                                                        ParameterMapping mapping);
 
 /** The range includes its end. */
-std::unique_ptr<juce::RangedAudioParameter> createIntegerParameter (
-    juce::String id, juce::String name, juce::Range<int> range, int defaultValue, ParameterUnit unit);
+std::unique_ptr<juce::RangedAudioParameter> createIntegerParameter (juce::String id,
+                                                                    juce::String name,
+                                                                    juce::Range<int> range,
+                                                                    int defaultValue,
+                                                                    ParameterUnit unit);
 
 /** Off by default. */
 std::unique_ptr<juce::RangedAudioParameter> createBooleanParameter (juce::String id, juce::String name);

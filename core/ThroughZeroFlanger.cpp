@@ -32,9 +32,7 @@ int wrapIndex (int index, int length) noexcept
     return index < 0 ? index + length : index >= length ? index - length : index;
 }
 
-/** The value of a circular line at `t` of the way from sample `k` to the next. `k` may have rounded up
-    to `length`.
-*/
+/** The value of a circular line at `t` of the way from sample `k` to the next. `k` may have rounded up to `length`. */
 float readLine (const float* line, int length, int newest, int k, float t) noexcept
 {
     // Nearly always, the four taps simply lie side by side.
@@ -93,8 +91,11 @@ void ThroughZeroFlanger::clear() noexcept
     dcState = 0.0f;
 }
 
-void ThroughZeroFlanger::processBlock (
-    const float* input, const float* delay, const float* feedback, float* output, int numSamples) noexcept
+void ThroughZeroFlanger::processBlock (const float* input,
+                                       const float* delay,
+                                       const float* feedback,
+                                       float* output,
+                                       int numSamples) noexcept
 {
     Run run;
 

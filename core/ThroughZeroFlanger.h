@@ -23,8 +23,11 @@ public:
     /** @param delay     of the moving tap, in seconds, one for each sample.
         @param feedback  from -1 to +1, one for each sample. A negative amount also inverts the moving tap.
     */
-    void processBlock (
-        const float* input, const float* delay, const float* feedback, float* output, int numSamples) noexcept;
+    void processBlock (const float* input,
+                       const float* delay,
+                       const float* feedback,
+                       float* output,
+                       int numSamples) noexcept;
 
 private:
     struct Run;

@@ -8,6 +8,16 @@ namespace tallowick
 
 namespace
 {
+    /** A dialog's callback that passes on the chosen file, and does nothing if the dialog was cancelled. */
+    auto onChosenFile (std::function<void (const juce::File&)> action)
+    {
+        return [action] (const juce::FileChooser& chooser)
+        {
+            if (const auto file = chooser.getResult(); file != juce::File())
+                action (file);
+        };
+    }
+
     void revealInFileBrowser (const juce::File& file)
     {
 #if JUCE_LINUX || JUCE_BSD
@@ -21,7 +31,9 @@ namespace
 } // namespace
 
 PresetController::PresetController (juce::Component& parent, PresetManager& manager, int width)
-    : presetManager (manager)
+    : presetManager (manager),
+      loadCallback (onChosenFile ([this] (const juce::File& file) { presetManager.loadPreset (file); })),
+      saveCallback (onChosenFile ([this] (const juce::File& file) { presetManager.savePreset (file); }))
 {
     // Listening comes first, or a state restored on another thread just now could go unseen.
     presetManager.addChangeListener (this);
@@ -94,23 +106,20 @@ void PresetController::openSavePresetDialog()
     openDialog ("Save Preset", start, juce::FileBrowserComponent::saveMode, saveCallback);
 }
 
-PresetController::DialogCallback PresetController::passChosenFileTo (void (PresetManager::*operation) (juce::File))
-{
-    return [this, operation] (const juce::FileChooser& chooser)
-    {
-        // A cancelled dialog gives the empty file.
-        if (const auto file = chooser.getResult(); file != juce::File())
-            (presetManager.*operation) (file);
-    };
-}
-
 void PresetController::openDialog (const juce::String& title,
                                    const juce::File& start,
                                    int mode,
                                    DialogCallback callback)
 {
+    const auto onClose = [this, callback] (const juce::FileChooser& chooser)
+    {
+        // On Linux, JUCE leaves the window covered with the remains of its dialog until the mouse next moves over it.
+        presetNameButton.getTopLevelComponent()->repaint();
+        callback (chooser);
+    };
+
     fileChooser = std::make_unique<juce::FileChooser> (title, start, kPresetExtension);
-    fileChooser->launchAsync (mode | juce::FileBrowserComponent::canSelectFiles, std::move (callback));
+    fileChooser->launchAsync (mode | juce::FileBrowserComponent::canSelectFiles, onClose);
 }
 
 } // namespace tallowick

@@ -31,14 +31,12 @@ public:
 private:
     using DialogCallback = std::function<void (const juce::FileChooser&)>;
 
-    DialogCallback passChosenFileTo (void (PresetManager::*operation) (juce::File));
     void openDialog (const juce::String& title, const juce::File& start, int mode, DialogCallback);
 
     PresetManager& presetManager;
     Tallowick_TextButton presetNameButton;
     Tallowick_ShapeButton previousButton, nextButton, saveButton, loadButton;
-    const DialogCallback loadCallback = passChosenFileTo (&PresetManager::loadPreset);
-    const DialogCallback saveCallback = passChosenFileTo (&PresetManager::savePreset);
+    const DialogCallback loadCallback, saveCallback;
 
     /** Destroying it closes its dialog, whose callback is then never called. */
     std::unique_ptr<juce::FileChooser> fileChooser;

@@ -83,7 +83,7 @@ namespace
         return knob.translated (0, 75).withHeight (20);
     }
 
-    /** One control for each knob place, bound to its parameter. Components cannot be moved, so they are made in place. */
+    /** One control for each knob place, bound to its parameter. They cannot be moved, so they are made in place. */
     template <typename Control, size_t... index>
     std::array<Control, sizeof...(index)> bindToPlaces (juce::AudioProcessorValueTreeState& state,
                                                         std::index_sequence<index...>)

@@ -12,8 +12,9 @@ namespace
     {
         ~EmbeddedTypeface() override { clearSingletonInstance(); }
 
-        const juce::Typeface::Ptr typeface = juce::Typeface::createSystemTypefaceFor (
-            BinaryData::RobotoCondensedRegular_ttf, BinaryData::RobotoCondensedRegular_ttfSize);
+        const juce::Typeface::Ptr typeface =
+            juce::Typeface::createSystemTypefaceFor (BinaryData::RobotoCondensedRegular_ttf,
+                                                     BinaryData::RobotoCondensedRegular_ttfSize);
 
         JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (EmbeddedTypeface)
     };

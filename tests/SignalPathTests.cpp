@@ -8,10 +8,11 @@ TEST (SignalPath, ZeroAndDepthPlaceTheMovingTapWithinSixMilliseconds)
     };
 
     // The trapezoid holds still at its crest and its trough. A millisecond is 48 samples.
-    for (const auto& [zero, depth, atCrest, atTrough] :
-         { Case { 0.0f, 0.0f, 144.0f, 144.0f }, Case { 0.0f, 50.0f, 216.0f, 72.0f },
-           Case { 1.0f, -50.0f, 120.0f, 264.0f }, Case { 3.0f, 100.0f, 288.0f, 144.0f },
-           Case { -3.0f, 100.0f, 144.0f, 0.0f } })
+    const Case cases[] = {
+        { 0, 0, 144, 144 }, { 0, 50, 216, 72 }, { 1, -50, 120, 264 }, { 3, 100, 288, 144 }, { -3, 100, 144, 0 },
+    };
+
+    for (const auto& [zero, depth, atCrest, atTrough] : cases)
     {
         Rig rig (probeSettings (
             { { "Zero", zero }, { "Depth", depth }, { "Waveform", 2 }, { "Frequency", 1 }, { "Stereo", 100 } }));

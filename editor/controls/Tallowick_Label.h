@@ -5,7 +5,7 @@
 namespace tallowick
 {
 
-/** The read-out of one parameter, in the parameter's own words. It cannot be edited, and lives on the message thread. */
+/** The read-out of one parameter, in its own words. It cannot be edited, and lives on the message thread. */
 class Tallowick_Label final : public juce::Label, public Tallowick_ParameterListener
 {
 public:
