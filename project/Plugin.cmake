@@ -31,6 +31,7 @@ juce_add_plugin(TallowickQuenor2
     IS_MIDI_EFFECT FALSE)
 
 target_compile_definitions(TallowickQuenor2 PUBLIC
+    JUCE_DISABLE_JUCE_VERSION_PRINTING=1
     JUCE_DISPLAY_SPLASH_SCREEN=$<BOOL:${QUENOR_SPLASH_SCREEN}>
     JUCE_USE_CURL=0
     JUCE_VST3_CAN_REPLACE_VST2=0
@@ -39,3 +40,8 @@ target_compile_definitions(TallowickQuenor2 PUBLIC
 target_link_libraries(TallowickQuenor2
     PRIVATE juce::juce_audio_processors
     PUBLIC juce::juce_recommended_config_flags)
+
+# Left visible, some of the standard library's symbols would keep the module from ever being unloaded.
+if(LINUX)
+    target_link_options(TallowickQuenor2_VST3 PRIVATE "LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/VST3.map")
+endif()
