@@ -7,7 +7,7 @@
 */
 struct LfoSmoothingFilter
 {
-    static constexpr float kCutoffHz = 500.0f;
+    static constexpr float kPeriodSeconds = 0.002f; // a corner at 500 Hz
 
     /** `input` and `output` may be the same buffer. */
     void process (const float* input, float* output, int numSamples) noexcept

@@ -7,7 +7,7 @@
 */
 struct ParameterSmoother
 {
-    static constexpr float kCutoffHz = 4.0f;
+    static constexpr float kPeriodSeconds = 0.25f; // a corner at 4 Hz
 
     void process (float target, float* out, int numSamples) noexcept
     {

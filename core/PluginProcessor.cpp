@@ -135,7 +135,7 @@ void TallowickTemplateAudioProcessor::prepareToPlay (double sampleRate, int maxi
         buffer.resize ((size_t) maximumExpectedSamplesPerBlock);
 
     for (auto& smoother : smoothers)
-        smoother.coefficient = onePoleCoefficient (ParameterSmoother::kCutoffHz, rate);
+        smoother.coefficient = onePoleCoefficientForPeriod (ParameterSmoother::kPeriodSeconds, rate);
 
     for (auto* lfo : { &leftLfo, &rightLfo })
     {
@@ -144,7 +144,7 @@ void TallowickTemplateAudioProcessor::prepareToPlay (double sampleRate, int maxi
     }
 
     for (auto* filter : { &leftLfoFilter, &rightLfoFilter })
-        filter->coefficient = onePoleCoefficient (LfoSmoothingFilter::kCutoffHz, rate);
+        filter->coefficient = onePoleCoefficientForPeriod (LfoSmoothingFilter::kPeriodSeconds, rate);
 
     leftFlanger.setSampleRate (rate);
     rightFlanger.setSampleRate (rate);

@@ -22,6 +22,12 @@ inline float onePoleCoefficient (float cutoffHz, float sampleRate) noexcept
     return 1.0f - std::exp (-cutoffHz * ((float) kTwoPi / sampleRate));
 }
 
+/** The same, for a corner given by its period. The two can round differently, and so are not interchangeable. */
+inline float onePoleCoefficientForPeriod (float periodSeconds, float sampleRate) noexcept
+{
+    return 1.0f - std::exp (-(float) kTwoPi / (periodSeconds * sampleRate));
+}
+
 /** The state of a one-pole low-pass one sample later. */
 inline float onePoleStep (float state, float input, float coefficient) noexcept
 {
