@@ -87,7 +87,7 @@ TEST_F (DamagedInput, DeepNestingIsRefusedHoweverItIsDisguised)
         EXPECT_EQ (countAcceptances (documentWith (repeated (level, 100000))), 0) << level;
 
     EXPECT_EQ (countAcceptances (documentWith (repeated ("<a>", 2000) + repeated ("</a>", 2000))), 0);
-    EXPECT_EQ (countAcceptances ("<!DOCTYPE a [ <!ENTITY e \"<a>&e;</a>\"> ]>" + documentWith ("&e;")), 0);
+    EXPECT_EQ (countAcceptances ("<!DOCTYPE a [ <!ENTITY e \"x&e;\"> ]>" + documentWith ("&e;")), 0);
 }
 
 TEST_F (DamagedInput, ALargeButShallowDocumentIsAccepted)
