@@ -2,7 +2,8 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(g++ cmake ninja-build pkg-config juce-modules-source libxcomposite-dev libxcursor-dev libxrender-dev
+build_packages=(g++ cmake make ninja-build pkg-config juce-modules-source
+                libxcomposite-dev libxcursor-dev libxrender-dev
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 
 # Installs those of the named Debian packages that are missing. Other systems are left to their owners.
