@@ -14,6 +14,8 @@ constexpr float kRestDelaySeconds = 0.003f;
 constexpr float kSwingSeconds = 0.003f;
 constexpr float kMaxDelaySeconds = 0.006f;
 
+constexpr float kNegligibleFeedback = 1.0e-4f;
+
 // Below this range the delay lines would be too short to interpolate in; above it they would exhaust the memory.
 constexpr double kMinSampleRate = 100.0;
 constexpr double kMaxSampleRate = 1.0e8;
@@ -49,6 +51,20 @@ float syncedRateHz (float bpm, float numerator, float denominator) noexcept
 {
     // An infinite rate would stay in its smoother for good.
     return limit (bpm * denominator / (numerator * kWholeNoteSecondsAtOneBpm), 0.0f, std::numeric_limits<float>::max());
+}
+
+/** A glide up to zero never arrives, and the least negative feedback still inverts the moving tap. So that glide
+    skips its last 0.01 %, which it reaches within 0.4 s. Call this on the block that the smoother has just made.
+*/
+void landFeedbackOnZero (ParameterSmoother& smoother, float* feedback, int numSamples) noexcept
+{
+    const auto isJustBelowZero = [] (float value) { return value < 0.0f && value > -kNegligibleFeedback; };
+
+    if (isJustBelowZero (smoother.current))
+    {
+        std::replace_if (feedback, feedback + numSamples, isJustBelowZero, 0.0f);
+        smoother.current = 0.0f;
+    }
 }
 
 void computeDelayTimes (const float* lfo, const float* depth, const float* centre, float* out, int numSamples) noexcept
@@ -261,6 +277,9 @@ void TallowickTemplateAudioProcessor::smoothParameters (const Settings& settings
     glide (Scratch::stereo, settings.stereoCycles);
     glide (Scratch::level, settings.level);
     glide (Scratch::mix, settings.mix);
+
+    if (settings.feedback == 0.0f)
+        landFeedbackOnZero (smootherOf (Scratch::feedback), scratch (Scratch::feedback), numSamples);
 
     // A gliding rate would drift off the beat, so a synced one steps. Its smoother follows it all the same, to glide
     // away from there when Sync goes off. The LFOs need a first rate even in an empty block.

@@ -1,4 +1,5 @@
 #include "tests/support/DelayProbe.h"
+#include "tests/support/Documents.h"
 
 TEST (SignalPath, ZeroAndDepthPlaceTheMovingTapWithinSixMilliseconds)
 {
@@ -56,6 +57,50 @@ TEST (SignalPath, FadesInFromDryWithATimeConstantOfFortyMilliseconds)
 
     for (const auto i : { 0u, 1910u, 5000u, 47999u })
         EXPECT_NEAR (dryShare[i], std::exp (-2.0 * M_PI * 4.0 * (i + 1) / kSampleRate), 2.0e-4) << i;
+}
+
+TEST (SignalPath, HalfASecondAfterFeedbackIsSetToZeroItSoundsLikeTheReopenedProject)
+{
+    struct Case
+    {
+        float feedback;
+        int sampleRate, blockSize;
+    };
+
+    const Case cases[] = {
+        { -50, 48000, 480 }, { -100, 8000, 1 }, { -100, 44100, 44100 }, { -100, 384000, 37 }, { -0.001f, 96000, 64 },
+    };
+
+    for (const auto& [feedback, sampleRate, blockSize] : cases)
+    {
+        Rig moved ({ { "Feedback", feedback }, { "Depth", 0 } }), reopened;
+        const auto second = noise (sampleRate);
+
+        moved.processor.prepareToPlay (sampleRate, blockSize);
+        moved.process (second, blockSize);
+        moved.set ("Feedback", 0);
+
+        restoreState (reopened.processor, saveState (moved.processor));
+        reopened.processor.prepareToPlay (sampleRate, blockSize);
+        reopened.process (second, blockSize);
+
+        const auto heard = lastOf (moved.process (second, blockSize).left, sampleRate / 2);
+        const auto expected = lastOf (reopened.process (second, blockSize).left, sampleRate / 2);
+        EXPECT_LT (distance (heard, expected), 1.0e-6f) << feedback << " at " << sampleRate;
+    }
+}
+
+TEST (SignalPath, TheTapStaysInvertedUnderAnyNegativeFeedbackAndWellIntoAGlideToZero)
+{
+    // With the taps together, an inverted one cancels the other. Noise that is not cancelled comes out at 0.14.
+    Rig rig ({ { "Feedback", -0.001f }, { "Depth", 0 } });
+    rig.process (noise (kSampleRate));
+    EXPECT_LT (rms (rig.process (noise (kSampleRate)).left), 0.01);
+
+    rig.set ("Feedback", -50);
+    rig.process (noise (kSampleRate));
+    rig.set ("Feedback", 0);
+    EXPECT_LT (rms (rig.process (noise (kSampleRate / 4)).left), 0.01);
 }
 
 TEST (SignalPath, EveryLayoutTreatsAChannelAlike)
