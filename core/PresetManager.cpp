@@ -83,8 +83,10 @@ namespace
 
     void showWarning (const juce::String& message)
     {
+        // Without a callback, JUCE 7.0.9 waits for the box to be closed wherever modal loops are permitted.
         juce::NativeMessageBox::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon,
-                                                     kManufacturer + " " + kProductName, message);
+                                                     kManufacturer + " " + kProductName, message, nullptr,
+                                                     juce::ModalCallbackFunction::create ([] (int) {}));
     }
 } // namespace
 
