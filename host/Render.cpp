@@ -15,6 +15,77 @@ namespace
         BasicFormats() { registerBasicFormats(); }
     };
 
+    /** How many frames a WAV or AIFF file really holds: unlike a reader, a memory map ends where the file does. */
+    juce::int64 countFramesPresent (juce::AudioFormat&& format, const juce::File& file)
+    {
+        const auto mapped = juce::rawToUniquePtr (format.createMemoryMappedReader (file));
+
+        if (mapped == nullptr || ! mapped->mapEntireFile())
+            fail ("cannot read " + file.getFullPathName());
+
+        return mapped->getMappedSection().getLength();
+    }
+
+    /** Notes when the FLAC decoder asks for more than the file holds, which JUCE's reader keeps to itself. */
+    struct WatchedStream final : juce::FileInputStream
+    {
+        using FileInputStream::FileInputStream;
+
+        bool isExhausted() override { return ranDry = FileInputStream::isExhausted(); }
+
+        // A file that states no length is first read to its end, to count its frames, and then rewound.
+        bool setPosition (juce::int64 position) override
+        {
+            ranDry = false;
+            return FileInputStream::setPosition (position);
+        }
+
+        bool ranDry = false;
+    };
+
+    /** Decodes the file from the start, since a seek may touch the end of a whole one too. */
+    bool flacIsCutShort (const juce::File& file)
+    {
+        auto* stream = new WatchedStream (file); // The reader owns it.
+        const auto reader = juce::rawToUniquePtr (juce::FlacAudioFormat().createReaderFor (stream, true));
+
+        if (reader == nullptr)
+            fail ("cannot read " + file.getFullPathName());
+
+        juce::AudioBuffer<float> block (1, kBlockSize);
+
+        for (juce::int64 start = 0; start < reader->lengthInSamples && ! stream->ranDry; start += kBlockSize)
+            reader->read (&block, 0, kBlockSize, start, true, false);
+
+        return stream->ranDry;
+    }
+
+    /** JUCE's readers take a header at its word, and make up silence for the audio that is missing.
+        Ogg Vorbis needs no care: its length is taken from the last page that is there.
+    */
+    void leaveOutMissingAudio (juce::AudioFormatReader& reader, const juce::File& file)
+    {
+        const auto isA = [&] (const juce::AudioFormat& format)
+        { return reader.getFormatName() == format.getFormatName(); };
+
+        const auto stated = reader.lengthInSamples;
+
+        if (stated <= 0)
+            return;
+
+        if (isA (juce::WavAudioFormat()))
+            reader.lengthInSamples = countFramesPresent (juce::WavAudioFormat(), file);
+        else if (isA (juce::AiffAudioFormat()))
+            reader.lengthInSamples = countFramesPresent (juce::AiffAudioFormat(), file);
+
+        if (reader.lengthInSamples == 0 || (isA (juce::FlacAudioFormat()) && flacIsCutShort (file)))
+            fail (file.getFullPathName() + " is cut short");
+
+        if (reader.lengthInSamples < stated)
+            std::cerr << "quenor-host: warning: " << file.getFullPathName() << " holds only " << reader.lengthInSamples
+                      << " of the " << stated << " frames that it states; using those\n";
+    }
+
     std::unique_ptr<juce::AudioFormatWriter> createWriter (ReplacementFile& file,
                                                            const juce::String& extension,
                                                            const juce::AudioFormatReader& input,
@@ -81,6 +152,7 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
     if (reader == nullptr)
         fail (file.getFullPathName() + " is not a WAV, AIFF, FLAC or Ogg Vorbis file that can be read");
 
+    leaveOutMissingAudio (*reader, file);
     return reader;
 }
 

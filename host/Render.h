@@ -7,7 +7,9 @@
 namespace host
 {
 
-/** Fails if the file is missing or is not audio. */
+/** Fails if the file is missing or is not audio. If it holds less audio than it states, then either the reader ends
+    where the audio does, after a warning, or this fails too.
+*/
 std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&);
 
 /** Streams the input through the plug-in into a file of the same length, sample rate and bit depth, in the format

@@ -2,6 +2,7 @@
 
 #include "tests/support/Documents.h"
 
+using namespace std::string_literals;
 using testing::HasSubstr;
 
 namespace
@@ -220,6 +221,73 @@ TEST (Host, BadInputGetsOneClearLineAndChangesNoFile)
         expectOneLineFailure (runHost (arguments), clue);
         EXPECT_EQ (readFile (inHome ("out.wav")), "precious");
         EXPECT_EQ (countFilesInHome(), 4);
+    }
+}
+
+TEST (Host, AudioThatAFileOnlyClaimsToHoldIsNeverRenderedAsSilence)
+{
+    // Two bytes to a frame, 12000 frames, and real silence at the end.
+    auto whole = Wave::ofIntegers (1, kSampleRate, 16);
+    whole.samples = whole.samples + whole.samples + whole.samples + std::string (6000, '\0');
+    whole.write ("whole.wav");
+
+    for (const std::string name : { "whole.aiff", "whole.flac" })
+        expectQuietSuccess (runHost ("--set Mix=0 render whole.wav " + name));
+
+    const auto wav = readFile (inHome ("whole.wav"));
+    const auto aiff = readFile (inHome ("whole.aiff"));
+    const auto flac = readFile (inHome ("whole.flac"));
+
+    const auto without = [] (size_t numBytes, const std::string& file)
+    { return file.substr (0, file.size() - numBytes); };
+    const auto patched = [] (std::string file, size_t offset, const std::string& bytes)
+    { return file.replace (offset, bytes.size(), bytes); };
+
+    const auto piped = patched (patched (wav, 4, "\x24\xf0\xff\x7f"), 40, "\0\xf0\xff\x7f"s);
+    const auto tagged = patched (wav, 4, "\xf0\x5d") + "JUNK\4\0\0\0junk"s;
+
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        size_t numFrames; // none if the file is refused
+        bool warns;
+    };
+
+    const Case cases[] = {
+        { "WAV with a chunk after the audio", tagged, 12000, false },
+        { "WAV written to a pipe", piped, 12000, true },
+        { "WAV cut within a frame", without (10001, wav), 6999, true },
+        { "WAV cut after its header", without (24000, wav), 0, false },
+        { "AIFF", aiff, 12000, false },
+        { "AIFF cut by one frame", without (2, aiff), 11999, true },
+        { "FLAC", flac, 12000, false },
+        { "FLAC with a tag after the audio", flac + "TAG" + std::string (125, ' '), 12000, false },
+        { "FLAC that states no length", patched (flac, 22, "\0\0\0\0"s), 12000, false },
+        { "FLAC cut in half", without (flac.size() / 2, flac), 0, false },
+        { "FLAC cut by one byte", without (1, flac), 0, false },
+        { "FLAC cut within its header", flac.substr (0, 50), 0, false },
+    };
+
+    for (const auto& [what, file, numFrames, warns] : cases)
+    {
+        SCOPED_TRACE (what);
+        writeFile (inHome ("in"), file);
+        writeFile (inHome ("out.wav"), "precious");
+
+        // The limit keeps a failure from writing gigabytes.
+        const auto outcome = runScript ("ulimit -f 1000; \"$host\" --set Mix=0 render in out.wav");
+
+        if (numFrames == 0)
+        {
+            expectOneLineFailure (outcome, "cut short");
+            EXPECT_TRUE (readFile (inHome ("out.wav")) == "precious");
+            continue;
+        }
+
+        EXPECT_EQ (outcome.exitCode, 0);
+        EXPECT_THAT (outcome.err, testing::MatchesRegex (warns ? "quenor-host: warning: [^\n]*\n" : ""));
+        EXPECT_TRUE (Wave::read ("out.wav").samples == whole.samples.substr (0, 2 * numFrames));
     }
 }
 
