@@ -7,11 +7,12 @@ endif()
 
 get_target_property(QUENOR_SOURCE_OPTIONS juce::juce_recommended_warning_flags INTERFACE_COMPILE_OPTIONS)
 
-if(MSVC)
-    list(APPEND QUENOR_SOURCE_OPTIONS /WX)
-else()
+if(QUENOR_WARNINGS_AS_ERRORS)
+    list(APPEND QUENOR_SOURCE_OPTIONS $<IF:$<BOOL:${MSVC}>,/WX,-Werror>)
+endif()
+
+if(NOT MSVC)
     list(APPEND QUENOR_SOURCE_OPTIONS
-        -Werror
         -Wno-float-equal        # later JUCE versions warn of exact comparisons; ours are meant
         -funroll-loops          # a sample takes so few instructions that counting the samples shows
         -ffp-contract=off       # fused multiply-adds would make the sound depend on the processor
